@@ -1,5 +1,5 @@
-// The same store on a PostgreSQL server. ZEM_TEST_POSTGRESQL names a database that may be emptied; without it there is
-// nothing to run against.
+// The same store on a PostgreSQL server. Run by hand: the environment variable ZEM_TEST_POSTGRESQL names a database that
+// may be emptied, "postgresql://user:password@host:port/name".
 #include "project_support.h"
 
 #include <ZemMeasTokenInterface.h>
@@ -15,9 +15,7 @@ class ProjectServer : public ProjectTest
 protected:
     void SetUp() override
     {
-        if (location_.isEmpty()) {
-            GTEST_SKIP() << "ZEM_TEST_POSTGRESQL is not set";
-        }
+        ASSERT_FALSE(location_.isEmpty()) << "ZEM_TEST_POSTGRESQL is not set";
         for (char const *const table : {"zem_project", "stage", "token", "value"}) {
             execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QLatin1String(table)));
         }
