@@ -65,7 +65,8 @@ struct ImportResult
     std::size_t values = 0;
 };
 
-/// An open project: one SQLite file, or a PostgreSQL database by its URL, "postgresql://user:password@host:port/name".
+/// An open project: one SQLite file, or a PostgreSQL database by its URL, "postgresql://user:password@host:port/name";
+/// ":memory:" with CREATE is a project that lives as long as the object.
 /// Each operation sees what other processes have stored until then. To be used from the thread that made it.
 class Project
 {
