@@ -7,6 +7,7 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 
+#include <map>
 #include <memory>
 
 namespace Zem::Zemfig {
@@ -19,6 +20,8 @@ struct Arguments
 {
     std::vector<std::string> files;
     std::string project;
+    bool series = false;
+    std::string group;
     bool json = false;
     CsvArguments csv;
 };
@@ -45,22 +48,52 @@ void tell(CsvTable const &table, ImportResult const &result)
               .arg(result.changed.size()));
 }
 
-void importFiles(Arguments const &arguments)
+QJsonObject toJson(CsvTable const &table, SeriesResult const &result)
 {
-    DataChoice choice;
-    arguments.csv.apply(&choice);
-    // All files are read before the project is touched: a bad one leaves it as it was.
+    return {{"file", table.fileName},
+            {"group", result.group},
+            {"rows", static_cast<qint64>(result.rows)},
+            {"series", QJsonArray::fromStringList(result.series)},
+            {"changed", QJsonArray::fromStringList(result.changed)},
+            {"skipped", QJsonArray::fromStringList(result.skipped)},
+            {"notes", QJsonArray::fromStringList(table.notes)}};
+}
+
+void tell(CsvTable const &table, SeriesResult const &result)
+{
+    for (QString const &note : table.notes)
+        message(QStringLiteral("%1: %2").arg(table.fileName, note));
+    for (QString const &name : result.skipped)
+        message(QStringLiteral("%1: column \"%2\" holds no numbers: left out").arg(table.fileName, name));
+    print(QStringLiteral("%1: %2 rows of %3 series in '%4', %5 series changed\n")
+              .arg(table.fileName)
+              .arg(result.rows)
+              .arg(result.series.size())
+              .arg(result.group)
+              .arg(result.changed.size()));
+}
+
+/// All files are read before the project is touched: a bad one leaves it as it was.
+std::vector<CsvTable> readFiles(Arguments const &arguments, CsvOptions const &options, Progress *progress)
+{
     std::vector<CsvTable> tables;
-    Progress progress(2 * static_cast<int>(arguments.files.size()));
     for (std::string const &file : arguments.files) {
-        tables.push_back(readCsv(QString::fromStdString(file), choice.csvOptions));
-        progress.advance();
+        tables.push_back(readCsv(QString::fromStdString(file), options));
+        progress->advance();
     }
+    return tables;
+}
+
+/// Takes each table in by `import`, and tells of all of them.
+template <class Import>
+void importTables(Arguments const &arguments, std::vector<CsvTable> const &tables, Progress *progress,
+                  Import const &import)
+{
     Project project(QString::fromStdString(arguments.project), OpenMode_t::CREATE);
-    std::vector<ImportResult> results;
+    std::vector<decltype(import(&project, tables.front()))> results;
     for (CsvTable const &table : tables) {
-        results.push_back(project.importTable(table, choice.importOptions));
-        progress.advance();
+        results.push_back(import(&project, table));
+        progress->advance();
     }
     QJsonArray array;
     for (std::size_t i = 0; i < tables.size(); ++i) {
@@ -73,6 +106,40 @@ void importFiles(Arguments const &arguments)
         print(QString::fromUtf8(QJsonDocument(array).toJson()));
 }
 
+/// A group is replaced as a whole: the second file would take the place of the first.
+void requireOwnGroups(std::vector<CsvTable> const &tables, SeriesOptions const &options)
+{
+    std::map<QString, QString> fileOfGroup;
+    for (CsvTable const &table : tables) {
+        QString const group = seriesGroup(table, options);
+        auto const [first, isNew] = fileOfGroup.emplace(group, table.fileName);
+        if (!isNew)
+            throw UsageError(QStringLiteral("'%1' and '%2' are both of the group '%3': import one at a time, with --group")
+                                 .arg(first->second, table.fileName, group));
+    }
+}
+
+void importFiles(Arguments const &arguments)
+{
+    DataChoice choice;
+    arguments.csv.apply(&choice);
+    if (arguments.series && !(choice.importOptions == ImportOptions()))
+        throw UsageError(QStringLiteral("--series goes without --prefix, --stage-column and --first-stage"));
+    Progress progress(2 * static_cast<int>(arguments.files.size()));
+    std::vector<CsvTable> const tables = readFiles(arguments, choice.csvOptions, &progress);
+    if (!arguments.series) {
+        importTables(arguments, tables, &progress, [&choice](Project *project, CsvTable const &table) {
+            return project->importTable(table, choice.importOptions);
+        });
+        return;
+    }
+    SeriesOptions const options{QString::fromStdString(arguments.group), {}};
+    requireOwnGroups(tables, options);
+    importTables(arguments, tables, &progress, [&options](Project *project, CsvTable const &table) {
+        return project->importSeries(table, options);
+    });
+}
+
 } // namespace
 
 void addImportVerb(CLI::App *app, Run *run)
@@ -82,6 +149,10 @@ void addImportVerb(CLI::App *app, Run *run)
     verb->add_option("files", arguments->files, "CSV files")->required();
     verb->add_option("--project", arguments->project, "project file, or postgresql://user:password@host:port/name")
         ->required();
+    auto *series = verb->add_flag("--series", arguments->series,
+                                  "take the columns of each file as series of rows for charts, not as stages");
+    verb->add_option("--group", arguments->group, "what the names of the series begin with; the file's name else")
+        ->needs(series);
     verb->add_flag("--json", arguments->json, "tell what was imported as JSON");
     arguments->csv.addTo(verb);
     verb->callback([arguments, run] { *run = [arguments] { importFiles(*arguments); }; });

@@ -51,12 +51,23 @@ struct StageValue
     StoredValue value;
 };
 
+/// What a project knows of a series: numbers, or moments, by row instead of by stage. Its type is NUMBER, INTEGER or
+/// DATE_TIME. Series of the same table have their rows in common. A plain value.
+struct ProjectSeries : ProjectToken
+{
+    std::int64_t table = 0;
+    QString group; ///< name of the table
+    std::size_t rows = 0;
+};
+
 struct ImportOptions
 {
     QString prefix; ///< stands before every token name
     /// The column that holds the number of the stage; without it each row is a stage, in their order.
     QString stageColumn;
     unsigned int firstStage = 1; ///< of rows numbered by their order
+
+    bool operator==(ImportOptions const &) const = default;
 };
 
 struct ImportResult
@@ -65,6 +76,21 @@ struct ImportResult
     QStringList changed; ///< those of them whose values changed or are new
     std::size_t stages = 0;
     std::size_t values = 0;
+};
+
+struct SeriesOptions
+{
+    QString group;       ///< name of the table; empty for the base name of the file
+    QStringList columns; ///< names in the file; empty for all that hold numbers or moments
+};
+
+struct SeriesResult
+{
+    QString group;
+    QStringList series;  ///< names, by column
+    QStringList changed; ///< those of them whose values changed or are new
+    QStringList skipped; ///< columns that hold neither numbers nor moments
+    std::size_t rows = 0;
 };
 
 /// An open project: one SQLite file, or a PostgreSQL database by its URL, "postgresql://user:password@host:port/name";
@@ -95,6 +121,16 @@ public:
     /// throws ProjectError when a name stands for none, when values are no numbers, or when the quantities differ.
     std::vector<double> numbers(QString const &tokens, UnitData *unit) const;
 
+    /// The numbers of one token by stage, in its unit; moments as UTC milliseconds since 1970-01-01. One entry for each of
+    /// `stages`, which are ascending; NaN where there is no value. Throws also for a token of text.
+    std::vector<double> numbersByStage(ProjectToken const &token, std::vector<unsigned int> const &stages) const;
+
+    /// All series, in the order in which they came in; none in a project of an older release.
+    std::vector<ProjectSeries> series() const;
+    /// The numbers of one series by row, in its unit; moments as UTC milliseconds since 1970-01-01. NaN is a missing
+    /// value. Nothing else is read. Empty for a series that has gone.
+    std::vector<double> seriesNumbers(ProjectSeries const &series) const;
+
     /// The colour scale for what the project shows; none when none was stored.
     std::optional<ColorScale> colorScale() const;
     void setColorScale(ColorScale const &scale);
@@ -109,12 +145,22 @@ public:
     /// stage column is missing or does not hold one whole number for each row.
     ImportResult importTable(CsvTable const &table, ImportOptions const &options = {});
 
+    /// Takes the columns of a table over as series, whole or not at all. A series is named "group.column", by the rules
+    /// of token names; a group that exists is replaced, all of it. The counter of a series moves only when a value, the
+    /// type or the unit is not what it was; the number it moves to was never used before. Infinite numbers become
+    /// missing ones. Throws ImportError when a name of `options` stands for no column, the group is no token text, no
+    /// column holds numbers, or a series would take the name of a token.
+    SeriesResult importSeries(CsvTable const &table, SeriesOptions const &options = {});
+
 private:
     struct Revision;
 
     std::unique_ptr<SqlConnection> connection_;
     std::unique_ptr<Revision> revision_;
 };
+
+/// The group that a table is imported into. Throws ImportError for a group that is no token text.
+QString seriesGroup(CsvTable const &table, SeriesOptions const &options);
 
 /// The token name for a column name, empty when nothing of it is left.
 QString makeTokenName(QString const &columnName);
