@@ -1,5 +1,5 @@
-// The same store on a PostgreSQL server. Run by hand: the environment variable ZEM_TEST_POSTGRESQL names a database that
-// may be emptied, "postgresql://user:password@host:port/name".
+// The same store on a PostgreSQL server. Run by hand: the environment variable ZEM_TEST_POSTGRESQL names a database
+// that may be emptied, "postgresql://user:password@host:port/name".
 #include "project_support.h"
 
 #include <ZemMeasTokenInterface.h>
@@ -16,7 +16,8 @@ protected:
     void SetUp() override
     {
         ASSERT_FALSE(location_.isEmpty()) << "ZEM_TEST_POSTGRESQL is not set";
-        for (char const *const table : {"zem_project", "stage", "token", "value", "series_table", "series", "series_chunk"}) {
+        for (char const *const table :
+             {"zem_project", "stage", "token", "value", "series_table", "series", "series_chunk"}) {
             execute(QStringLiteral("DROP TABLE IF EXISTS %1").arg(QLatin1String(table)));
         }
     }
@@ -96,4 +97,41 @@ TEST_F(ProjectServer, tokensFollowChangesByAnotherConnection)
     EXPECT_EQ(tokens.getValue(QStringLiteral("a"), Zem::IndexIdentifier::NO_INDEX, Zem::StageIdentifier(2)),
               Zem::Value(7));
     EXPECT_EQ(tokens.getModifiedCounter(QStringLiteral("b")), unchanged);
+}
+
+TEST_F(ProjectServer, keepsSeries)
+{
+    CsvTable table = parse("v\n1.5\n");
+    std::size_t const rows = 65536 + 2; // a whole chunk and a rest
+    table.lines.assign(rows, 1);
+    table.columns[0].numbers.clear();
+    for (std::size_t row = 0; row < rows; ++row) {
+        table.columns[0].numbers.push_back(1.0 / static_cast<double>(row + 1));
+    }
+    Project project(location_, OpenMode_t::CREATE);
+    project.importSeries(table);
+    project.importSeries(parse("when,w\n1970-01-02,\n1970-01-03,7\n"), {QStringLiteral("b"), {}});
+
+    Project const reader(location_, OpenMode_t::READ);
+
+    EXPECT_EQ(reader.seriesNumbers(seriesOf(reader, "a.v")), table.columns[0].numbers);
+    EXPECT_EQ(rowsOf(reader, "b.when"), "86400000 172800000");
+    EXPECT_EQ(rowsOf(reader, "b.w"), "- 7");
+    EXPECT_TRUE(project.importSeries(table).changed.isEmpty());
+}
+
+TEST_F(ProjectServer, ofAnOlderReleaseGetsSeriesWhenItIsWritten)
+{
+    Project(location_, OpenMode_t::CREATE).importTable(parse("a\n1\n"));
+    for (char const *const table : {"series_table", "series", "series_chunk"}) {
+        execute(QStringLiteral("DROP TABLE %1").arg(QLatin1String(table)));
+    }
+    execute(QStringLiteral("UPDATE zem_project SET version = 1"));
+    EXPECT_TRUE(Project(location_, OpenMode_t::READ).series().empty());
+
+    Project project(location_, OpenMode_t::WRITE);
+    project.importSeries(parse("v\n5\n"));
+
+    EXPECT_EQ(rowsOf(project, "a.v"), "5");
+    EXPECT_EQ(valueOf(project, "a", 1), "1");
 }
