@@ -1,5 +1,5 @@
-// The same store on a PostgreSQL server. Run by hand: the environment variable ZEM_TEST_POSTGRESQL names a database that
-// may be emptied, "postgresql://user:password@host:port/name".
+// The same store on a PostgreSQL server. Run by hand: the environment variable ZEM_TEST_POSTGRESQL names a database
+// that may be emptied, "postgresql://user:password@host:port/name".
 #include "project_support.h"
 
 #include <ZemMeasTokenInterface.h>
