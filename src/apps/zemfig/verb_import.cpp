@@ -16,7 +16,7 @@ using namespace Measurement;
 
 namespace {
 
-struct Arguments
+struct ImportArguments
 {
     std::vector<std::string> files;
     std::string project;
@@ -74,7 +74,7 @@ void tell(CsvTable const &table, SeriesResult const &result)
 }
 
 /// All files are read before the project is touched: a bad one leaves it as it was.
-std::vector<CsvTable> readFiles(Arguments const &arguments, CsvOptions const &options, Progress *progress)
+std::vector<CsvTable> readFiles(ImportArguments const &arguments, CsvOptions const &options, Progress *progress)
 {
     std::vector<CsvTable> tables;
     for (std::string const &file : arguments.files) {
@@ -86,7 +86,7 @@ std::vector<CsvTable> readFiles(Arguments const &arguments, CsvOptions const &op
 
 /// Takes each table in by `import`, and tells of all of them.
 template <class Import>
-void importTables(Arguments const &arguments, std::vector<CsvTable> const &tables, Progress *progress,
+void importTables(ImportArguments const &arguments, std::vector<CsvTable> const &tables, Progress *progress,
                   Import const &import)
 {
     Project project(QString::fromStdString(arguments.project), OpenMode_t::CREATE);
@@ -120,7 +120,7 @@ void requireOwnGroups(std::vector<CsvTable> const &tables, SeriesOptions const &
     }
 }
 
-void importFiles(Arguments const &arguments)
+void importFiles(ImportArguments const &arguments)
 {
     DataChoice choice;
     arguments.csv.apply(&choice);
@@ -144,7 +144,7 @@ void importFiles(Arguments const &arguments)
 
 void addImportVerb(CLI::App *app, Run *run)
 {
-    auto arguments = std::make_shared<Arguments>();
+    auto arguments = std::make_shared<ImportArguments>();
     CLI::App *verb = app->add_subcommand("import", "Take measured values from CSV files into a project");
     verb->add_option("files", arguments->files, "CSV files")->required();
     verb->add_option("--project", arguments->project, "project file, or postgresql://user:password@host:port/name")

@@ -45,6 +45,7 @@ struct ProjectToken
 /// Number in the token's unit; integer, or UTC milliseconds since 1970-01-01; text. By the type of the token.
 using StoredValue = std::variant<double, std::int64_t, QString>;
 
+/// The value of a token at a stage. A plain value.
 struct StageValue
 {
     std::int64_t token = 0; ///< ProjectToken::id
@@ -60,6 +61,7 @@ struct ProjectSeries : ProjectToken
     std::size_t rows = 0;
 };
 
+/// How the columns of a table become tokens.
 struct ImportOptions
 {
     QString prefix; ///< stands before every token name
@@ -70,6 +72,7 @@ struct ImportOptions
     bool operator==(ImportOptions const &) const = default;
 };
 
+/// What has become of the table.
 struct ImportResult
 {
     QStringList tokens;  ///< names, by column; that of the stages is no token
@@ -78,12 +81,14 @@ struct ImportResult
     std::size_t values = 0;
 };
 
+/// Which columns of a table become series, and under which name.
 struct SeriesOptions
 {
     QString group;       ///< name of the table; empty for the base name of the file
     QStringList columns; ///< names in the file; empty for all that hold numbers or moments
 };
 
+/// What has become of the columns.
 struct SeriesResult
 {
     QString group;
@@ -94,8 +99,8 @@ struct SeriesResult
 };
 
 /// An open project: one SQLite file, or a PostgreSQL database by its URL, "postgresql://user:password@host:port/name";
-/// ":memory:" with CREATE is a project that lives as long as the object.
-/// Each operation sees what other processes have stored until then. To be used from the thread that made it.
+/// ":memory:" with CREATE is a project that lives as long as the object. Each operation sees what other processes have
+/// stored until then. All operations but name() may throw ProjectError. To be used from the thread that made it.
 class Project
 {
 public:
@@ -109,7 +114,7 @@ public:
     /// For messages: the file name, or the URL without its password.
     QString const &name() const;
 
-    /// Numbers of all stages, ascending. Throws ProjectError, as do all operations below.
+    /// Numbers of all stages, ascending.
     std::vector<unsigned int> stages() const;
     /// All tokens, in the order in which they came in.
     std::vector<ProjectToken> tokens() const;
