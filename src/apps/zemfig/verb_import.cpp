@@ -2,6 +2,10 @@
 
 #include "cli.h"
 #include "csv_options.h"
+#include "page_schema.h"
+#include "point_options.h"
+
+#include <ZemParse.h>
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -22,7 +26,14 @@ struct ImportArguments
     std::string project;
     bool series = false;
     std::string group;
+    bool pictures = false;
+    bool overlays = false;
+    bool link = false;
+    bool points = false;
+    std::string view;
+    std::string set;
     bool json = false;
+    PointArguments columns;
     CsvArguments csv;
 };
 
@@ -73,6 +84,27 @@ void tell(CsvTable const &table, SeriesResult const &result)
               .arg(result.changed.size()));
 }
 
+QJsonObject toJson(CsvTable const &table, PointResult const &result)
+{
+    QJsonObject columns;
+    QString parameters = result.columns.getParameterString();
+    for (Parameter const &role : entriesOf(parameters))
+        columns[role.key] = Parse::getString(parameters, role.key);
+    return {{"file", table.fileName},
+            {"set", result.set},
+            {"group", result.group},
+            {"points", static_cast<qint64>(result.points)},
+            {"columns", columns},
+            {"notes", QJsonArray::fromStringList(table.notes)}};
+}
+
+void tell(CsvTable const &table, PointResult const &result)
+{
+    for (QString const &note : table.notes)
+        message(QStringLiteral("%1: %2").arg(table.fileName, note));
+    print(QStringLiteral("%1: %2 points in '%3'\n").arg(table.fileName).arg(result.points).arg(result.group));
+}
+
 /// All files are read before the project is touched: a bad one leaves it as it was.
 std::vector<CsvTable> readFiles(ImportArguments const &arguments, CsvOptions const &options, Progress *progress)
 {
@@ -120,24 +152,73 @@ void requireOwnGroups(std::vector<CsvTable> const &tables, SeriesOptions const &
     }
 }
 
+QString textOr(std::string const &text, QString const &standard)
+{
+    return text.empty() ? standard : QString::fromStdString(text);
+}
+
+/// Each file is a stage, one after the other.
+void importPictures(ImportArguments const &arguments, unsigned int firstStage)
+{
+    Project project(QString::fromStdString(arguments.project), OpenMode_t::CREATE);
+    Progress progress(static_cast<int>(arguments.files.size()));
+    PictureOptions options;
+    options.view = textOr(arguments.view, options.view);
+    options.kind = arguments.overlays ? PictureKind_t::OVERLAY : PictureKind_t::PICTURE;
+    options.link = arguments.link;
+    options.stage = firstStage;
+    QJsonArray array;
+    for (std::string const &name : arguments.files) {
+        QString const file = QString::fromStdString(name);
+        project.importPicture(file, options);
+        array.append(QJsonObject{{"file", file}, {"view", options.view}, {"stage", qint64(options.stage)}});
+        if (!arguments.json)
+            print(QStringLiteral("%1: stage %2 of '%3'\n").arg(file).arg(options.stage).arg(options.view));
+        ++options.stage;
+        progress.advance();
+    }
+    if (arguments.json)
+        print(QString::fromUtf8(QJsonDocument(array).toJson()));
+}
+
+PointOptions pointOptionsOf(ImportArguments const &arguments, unsigned int firstStage)
+{
+    PointOptions options;
+    options.set = textOr(arguments.set, options.set);
+    options.view = textOr(arguments.view, options.view);
+    options.stage = firstStage;
+    arguments.columns.apply(&options);
+    return options;
+}
+
 void importFiles(ImportArguments const &arguments)
 {
     DataChoice choice;
     arguments.csv.apply(&choice);
+    if (arguments.pictures || arguments.overlays)
+        return importPictures(arguments, choice.importOptions.firstStage);
     if (arguments.series && !(choice.importOptions == ImportOptions()))
         throw UsageError(QStringLiteral("--series goes without --prefix, --stage-column and --first-stage"));
     Progress progress(2 * static_cast<int>(arguments.files.size()));
     std::vector<CsvTable> const tables = readFiles(arguments, choice.csvOptions, &progress);
-    if (!arguments.series) {
+    if (arguments.points) {
+        PointOptions options = pointOptionsOf(arguments, choice.importOptions.firstStage);
+        importTables(arguments, tables, &progress, [&options](Project *project, CsvTable const &table) {
+            PointResult const result = project->importPoints(table, options);
+            ++options.stage;
+            return result;
+        });
+    } else if (arguments.series) {
+        SeriesOptions const options{QString::fromStdString(arguments.group), {}};
+        requireOwnGroups(tables, options);
+        importTables(arguments, tables, &progress, [&options](Project *project, CsvTable const &table) {
+            return project->importSeries(table, options);
+        });
+    } else {
         importTables(arguments, tables, &progress, [&choice](Project *project, CsvTable const &table) {
             return project->importTable(table, choice.importOptions);
         });
-        return;
     }
-    SeriesOptions const options{QString::fromStdString(arguments.group), {}};
-    requireOwnGroups(tables, options);
-    importTables(arguments, tables, &progress,
-                 [&options](Project *project, CsvTable const &table) { return project->importSeries(table, options); });
 }
 
 } // namespace
@@ -145,14 +226,27 @@ void importFiles(ImportArguments const &arguments)
 void addImportVerb(CLI::App *app, Run *run)
 {
     auto arguments = std::make_shared<ImportArguments>();
-    CLI::App *verb = app->add_subcommand("import", "Take measured values from CSV files into a project");
-    verb->add_option("files", arguments->files, "CSV files")->required();
+    CLI::App *verb = app->add_subcommand("import", "Take measured values, pictures and points into a project");
+    verb->add_option("files", arguments->files, "CSV files or pictures")->required();
     verb->add_option("--project", arguments->project, "project file, or postgresql://user:password@host:port/name")
         ->required();
     auto *series = verb->add_flag("--series", arguments->series,
                                   "take the columns of each file as series of rows for charts, not as stages");
     verb->add_option("--group", arguments->group, "what the names of the series begin with; the file's name else")
         ->needs(series);
+    auto *pictures =
+        verb->add_flag("--pictures", arguments->pictures, "the files are pictures of a view, a stage each");
+    auto *overlays = verb->add_flag("--overlays", arguments->overlays, "the same, to lie over its pictures");
+    auto *points = verb->add_flag("--points", arguments->points,
+                                  "the files are points that are shown on a view, a stage each");
+    for (auto *kind : {pictures, overlays, points})
+        kind->excludes(series);
+    points->excludes(pictures)->excludes(overlays);
+    overlays->excludes(pictures);
+    verb->add_option("--view", arguments->view, "the view of pictures and points; camera when not given");
+    verb->add_option("--set", arguments->set, "the set of the points; field when not given")->needs(points);
+    verb->add_flag("--link", arguments->link, "keep the place of pictures, not their pixels");
+    arguments->columns.addTo(verb);
     verb->add_flag("--json", arguments->json, "tell what was imported as JSON");
     arguments->csv.addTo(verb);
     verb->callback([arguments, run] { *run = [arguments] { importFiles(*arguments); }; });
